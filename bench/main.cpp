@@ -192,6 +192,9 @@ std::vector<Case> cases() {
          inStep({"red", "green"}, {kPixels}, kLines)},
         {"RGBHSV", "", rgb + "out/1|out/2|out/3",
          inStep({"red", "green", "blue"}, threeWide, kLines)},
+        {"RGBHSV", "16-bit",
+         whole("red16") + whole("green16") + whole("blue16") + "out/1|out/2|out/3",
+         inStep({"red16", "green16", "blue16"}, threeWide, kLines)},
         {"HSVRGB", "", hsv, inStep({"hue", "sat", "val"}, threeNarrow, kLines)},
         {"HSVRGBW", "", hsv, inStep({"hue", "sat", "val"}, threeWide, kLines)},
         {"TURNIMG",
@@ -246,10 +249,10 @@ test::Result runShell(const std::string& command) {
 }
 
 void makeInputs() {
-    makeScene(box(), "red", kBand, 0);
-    makeScene(box(), "green", kBand, 1);
-    makeScene(box(), "blue", kBand, 2);
-    makeScene(box(), "red16", kWideBand, 0);
+    for (int tint = 0; const std::string colour : {"red", "green", "blue"}) {
+        makeScene(box(), colour, kBand, tint);
+        makeScene(box(), colour + "16", kWideBand, tint++);
+    }
     makeScene(box(), "scene", kScene, 0);
     makeScene(box(), "cube", kCube, 0);
     makeScene(box(), "tile", kTile, 0);

@@ -12,42 +12,45 @@ struct Direction {
     double sine;
 };
 
-/// For every sample, since any may be given as a hue; indexed by its 16 bits.
-using Directions = std::array<Direction, 65536>;
-
-Direction directionOf(Sample hue) {
+Direction directionOf(int hue) {
     const double radians = static_cast<float>(hue * double{kPi} / 180);
     return {std::cos(radians), std::sin(radians)};
 }
 
+/// For the samples that a hue image holds; any other is worked out when it turns up.
+const auto kDirections = [] {
+    std::array<Direction, kNoHue + 1> directions{};
+    for (int hue = 0; hue <= kNoHue; ++hue) directions[hue] = directionOf(hue);
+    return directions;
+}();
+
 /// Rounds half up and limits to 0 to 255. Doubling is exact, where adding a half might round.
 Sample componentOf(double real) {
-    const float limited = std::min(std::max(static_cast<float>(real), 0.0F), 255.0F);
-    return static_cast<Sample>((static_cast<int>(2 * limited) + 1) >> 1);
+    const auto halves = static_cast<int>(2 * static_cast<float>(real));
+    return static_cast<Sample>(std::clamp((halves + 1) >> 1, 0, 255));
 }
 
 }  // namespace
 
 void toRgb(const ColourLines& hsv, Word pixels, ColourLines& rgb) {
-    static Directions directions;
-    static const bool filled = [] {
-        for (std::size_t bits = 0; bits < directions.size(); ++bits) {
-            directions[bits] = directionOf(static_cast<Sample>(bits));
-        }
-        return true;
-    }();
-    (void)filled;
-
     const auto& [hue, saturation, value] = hsv;
     auto& [red, green, blue] = rgb;
+
+    // The look-ups have a loop of their own, so that the arithmetic can be vectorised.
+    static std::array<float, kLineSamples> x;
+    static std::array<float, kLineSamples> y;
     for (Word i = 0; i < pixels; ++i) {
-        const Direction& direction = directions[static_cast<std::uint16_t>(hue[i])];
-        const auto x = static_cast<float>(direction.cosine * saturation[i]);
-        const auto y = static_cast<float>(direction.sine * saturation[i]);
+        const bool tabulated = hue[i] >= 0 && hue[i] <= kNoHue;
+        const Direction direction = tabulated ? kDirections[hue[i]] : directionOf(hue[i]);
+        x[i] = static_cast<float>(direction.cosine * saturation[i]);
+        y[i] = static_cast<float>(direction.sine * saturation[i]);
+    }
+
+    for (Word i = 0; i < pixels; ++i) {
         const double t = k3 * static_cast<float>(value[i]);
-        const double u = k6 * x;
-        const double w = k2 * y;
-        blue[i] = componentOf(d6 * double{x} + t);
+        const double u = k6 * x[i];
+        const double w = k2 * y[i];
+        blue[i] = componentOf(d6 * double{x[i]} + t);
         green[i] = componentOf((w + t) - u);
         red[i] = componentOf((t - w) - u);
     }

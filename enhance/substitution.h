@@ -29,9 +29,13 @@ struct Interval {
 /// An interval cut down to the range of a sample, in which a whole line is compared quickly.
 class SampleRange {
 public:
+    /// Holds nothing.
+    SampleRange() = default;
     explicit SampleRange(Interval interval);
 
-    [[nodiscard]] bool holds(Sample sample) const { return lower_ <= sample && sample <= upper_; }
+    [[nodiscard]] bool holds(Sample sample) const {
+        return (lower_ <= sample) & (sample <= upper_);
+    }
 
 private:
     Sample lower_ = 1;

@@ -1,43 +1,29 @@
 // Widening and narrowing in place.
 //
-// Source and destination overlap, which would keep the compiler to one sample at a time. Taking
-// a group of samples into registers before any of it is stored lets it move the group at once.
+// A line overlaps its converted self, which would keep the compiler to one sample at a time. But
+// the samples from n to 2n never overlap theirs, so the line is taken in runs that halve or double.
 #include "lib/samples.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace zeltik {
-namespace {
-
-constexpr Word kGroup = 32;
-
-template <typename From, typename To, Word kCount>
-void convert(std::span<std::byte> line, Word first) {
-    std::array<From, kCount> from;
-    std::array<To, kCount> to;
-    std::memcpy(from.data(), &line[first * sizeof(From)], sizeof from);
-    for (Word i = 0; i < kCount; ++i) to[i] = static_cast<To>(from[i]);
-    std::memcpy(&line[first * sizeof(To)], to.data(), sizeof to);
-}
-
-}  // namespace
 
 void Unpackbytes(std::span<Sample> line, const ControlBlock& block) {
-    // From the end, so that each byte is read before a sample takes its place.
-    const auto bytes = bytesOf(line);
-    Word left = block.pixels;
-    for (; left >= kGroup; left -= kGroup)
-        convert<std::uint8_t, Sample, kGroup>(bytes, left - kGroup);
-    for (; left >= 1; --left) convert<std::uint8_t, Sample, 1>(bytes, left - 1);
+    const std::span<const std::byte> bytes = bytesOf(line);
+    for (Word end = block.pixels; end > 0;) {
+        const Word first = end == 1 ? 0 : (end + 1) / 2;
+        for (Word i = first; i < end; ++i) line[i] = std::to_integer<Sample>(bytes[i]);
+        end = first;
+    }
 }
 
 void Packbytes(std::span<Sample> line, const ControlBlock& block) {
-    const auto bytes = bytesOf(line);
-    const Word pixels = block.pixels;
-    Word done = 0;
-    for (; done + kGroup <= pixels; done += kGroup)
-        convert<Sample, std::uint8_t, kGroup>(bytes, done);
-    for (; done < pixels; ++done) convert<Sample, std::uint8_t, 1>(bytes, done);
+    // The first sample's low byte is in its place already.
+    const std::span<std::byte> bytes = bytesOf(line);
+    for (Word first = 1; first < block.pixels; first *= 2) {
+        const Word end = std::min(2 * first, block.pixels);
+        for (Word i = first; i < end; ++i) bytes[i] = static_cast<std::byte>(line[i]);
+    }
 }
 
 }  // namespace zeltik

@@ -8,21 +8,14 @@ namespace {
 
 constexpr Word kMostIntervals = 10;
 
-/// For every possible hue sample, whether some interval holds it.
-class HueClass {
-public:
-    void add(Interval interval) {
-        const SampleRange range(interval);
-        for (std::size_t bits = 0; bits < members_.size(); ++bits) {
-            if (range.holds(static_cast<Sample>(bits))) members_[bits] = true;
-        }
-    }
+using HueClass = std::array<SampleRange, kMostIntervals>;
 
-    [[nodiscard]] bool holds(Sample hue) const { return members_[static_cast<std::uint16_t>(hue)]; }
-
-private:
-    std::array<bool, 65536> members_{};
-};
+/// Tries all the ranges, the unused and empty ones too: without a branch it is vectorised.
+bool holds(const HueClass& ranges, Sample hue) {
+    bool inside = false;
+    for (const SampleRange& range : ranges) inside |= range.holds(hue);
+    return inside;
+}
 
 }  // namespace
 
@@ -44,17 +37,17 @@ int main() {
     readAnswer(count);
     if (count > kMostIntervals) refuse(count, " HUE INTERVALS; THE LIMIT IS ", kMostIntervals);
 
-    static HueClass wanted;
+    HueClass wanted;
     for (Word number = 1; number <= count; ++number) {
         showIndented("HUE INTERVAL ", Integer{number, 2}, " ?");
         const Interval interval = readInterval();
         logInterval(laidOut("HUE INTERVAL  ", Integer{number, 2}), interval);
-        wanted.add(interval);
+        wanted[number - 1] = SampleRange(interval);
     }
 
-    substitute({&hue, &saturation}, output, RunEnd::AtEndOfWindow, [](Word pixel) {
+    substitute({&hue, &saturation}, output, RunEnd::AtEndOfWindow, [wanted](Word pixel) {
         const Sample kept = saturation.line[pixel];
-        return wanted.holds(hue.line[pixel]) ? kept : Sample{0};
+        return holds(wanted, hue.line[pixel]) ? kept : Sample{0};
     });
     stop();
 }

@@ -13,7 +13,10 @@ int main() {
     hue.open();
     screen().freeFormat(" OPEN LANDSAT CHANNEL.");
     channel.open();
-    channel.image.requirePixelsAtMost(hue.image.pixels());
+    if (hue.image.pixels() < channel.image.pixels()) {
+        refuse("THE HUE WINDOW IS ", hue.image.pixels(),
+               " PIXELS WIDE; THIS CHANNEL NEEDS AT LEAST ", channel.image.pixels());
+    }
 
     OutputImage output(Unit{15});
     output.create(shapeOf(channel.image));

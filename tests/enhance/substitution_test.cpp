@@ -66,7 +66,7 @@ TEST_F(Substitution, TheShortestInputEndsTheOutput) {
 
 TEST_F(Substitution, InputsThatCannotServeAreRefused) {
     expectRefusals(box_, "DNSWAP", {{"t|/|/|t|/|1 5 0|t|/|1 4 0|out", "AT LEAST 5"}});
-    expectRefusals(box_, "TINTCODE", {{"t|/|1 5 0|t|/|/|out", "LIMIT IS 5"}});
+    expectRefusals(box_, "TINTCODE", {{"t|/|1 5 0|t|/|/|out", "AT LEAST 6"}});
     expectRefusals(box_, "DARKBOOST",
                    {{"absent", "ERROR OPENING IMAGE BAND FILE"},
                     {"t|/|/|absent", "ERROR OPENING RATIO FILE"},
