@@ -17,7 +17,10 @@ Channel& openLog() {
         screen().freeFormat(" UNABLE TO OPEN LOG FILE. STATUS = ", numberOf(status));
         Errstop(StopCode{255});
     }
-    return fileChannel(kLogFile, std::move(file));
+    Channel& log = fileChannel(kLogFile, std::move(file));
+    // An editor, or a run that met a full disk, may have left the last line without its end.
+    if (const auto last = lastByteOf(kLogFile); last && *last != std::byte{'\n'}) log.putLine("");
+    return log;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 #include "platform/paths.h"
@@ -37,6 +38,14 @@ int flagsFor(File::Mode mode) {
     if (mode == File::Mode::Create) return O_RDWR | O_CREAT | O_EXCL;
     if (mode == File::Mode::Append) return O_WRONLY | O_CREAT | O_APPEND;
     return O_RDONLY;
+}
+
+/// If a standard stream is closed, a new file gets its number and would receive its text.
+int clearOfStandardStreams(int descriptor) {
+    if (descriptor < 0 || descriptor > STDERR_FILENO) return descriptor;
+    const int moved = ::fcntl(descriptor, F_DUPFD, STDERR_FILENO + 1);
+    ::close(descriptor);
+    return moved;
 }
 
 /// Repeats `transfer(done)` until `size` bytes have moved: the host may move fewer than asked.
@@ -84,7 +93,10 @@ File File::standardError() {
 
 Status File::open(std::string_view name, Mode mode) {
     *this = File();
-    File opened(::open(hostPath(name).c_str(), flagsFor(mode), 0666));
+    // A file-size limit is to fail the write, like a full disk, instead of killing the program.
+    if (mode != Mode::Read) std::signal(SIGXFSZ, SIG_IGN);
+
+    File opened(clearOfStandardStreams(::open(hostPath(name).c_str(), flagsFor(mode), 0666)));
     if (!opened.isOpen()) return lastFailure();
     opened.owned_ = true;
 
@@ -134,6 +146,16 @@ Status File::writeAt(std::int64_t offset, std::span<const std::byte> bytes) {
         return ::pwrite(descriptor_, &bytes[done], bytes.size() - done,
                         offset + static_cast<off_t>(done));
     });
+}
+
+std::optional<std::byte> lastByteOf(std::string_view name) {
+    struct stat about {};
+    File file;
+    std::byte last{};
+    const bool found = ::stat(hostPath(name).c_str(), &about) == 0 && S_ISREG(about.st_mode) &&
+                       about.st_size > 0 && file.open(name, File::Mode::Read) == Status::Ok &&
+                       file.readAt(about.st_size - 1, std::span(&last, 1)) == Status::Ok;
+    return found ? std::optional(last) : std::nullopt;
 }
 
 }  // namespace zeltik

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -49,5 +50,8 @@ private:
     int descriptor_ = -1;
     bool owned_ = false;
 };
+
+/// Nothing unless `name` is an ordinary file that can be read and is not empty.
+std::optional<std::byte> lastByteOf(std::string_view name);
 
 }  // namespace zeltik

@@ -28,8 +28,11 @@ int main() {
 
     static LineBuffer line;
     InputImage input(Unit{12});
-    input.open(line);
+    input.open(bytesOf(line));
     if (readsAllBands(input.block())) stopAfter("THIS ROUTINE ONLY OUTPUTS SINGLE BAND IMAGES");
+    input.requireSampleWidth();
+    input.requirePixelsAtMost(kLineSamples);
+
     OutputImage output(Unit{13});
     output.create(shapeOf(input));
 

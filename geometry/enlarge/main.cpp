@@ -19,8 +19,8 @@ int main() {
     static LineBuffer line;
     InputImage input(Unit{10});
     input.open(bytesOf(line));
-    input.requireSampleWidth();
     if (input.pixels() > kLineSamples / expansionFactor) refuse("EXPANSION FACTOR TOO LARGE");
+    input.requireSampleWidth();
     if (readsAllBands(input.block())) input.requireWholeLines();
 
     Shape shape = shapeOf(input);

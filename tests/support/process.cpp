@@ -10,7 +10,6 @@
 
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -65,7 +64,6 @@ int openAnswerFile(const std::string& answers) {
     if (const auto bytes = conditions.fileSizeLimit) {
         const rlimit limit{*bytes, *bytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
     }
     ::alarm(kSecondsAllowed);
 
