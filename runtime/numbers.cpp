@@ -39,7 +39,7 @@ Status parseReal(std::string_view text, Real (*convert)(const char*, char**), Re
     char* end = nullptr;
     const Real parsed = convert(number.c_str(), &end);
     if (*end != '\0' || !std::isfinite(parsed)) return Status::NotANumber;
-    value = parsed;
+    value = std::isnormal(parsed) ? parsed : 0;
     return Status::Ok;
 }
 

@@ -37,7 +37,7 @@ std::string exponentText(int exponent, int digitCount);
 std::string zeroPadded(int number, int digitCount);
 
 /// Each takes the whole of `text` as one number, and leaves `value` alone on a failure.
-/// A real too large for its precision is NotANumber, and one too small is 0.
+/// A real too large for its precision is NotANumber, and one too small to keep all of it is 0.
 Status parseNumber(std::string_view text, std::int16_t& value);
 Status parseNumber(std::string_view text, std::int32_t& value);
 Status parseNumber(std::string_view text, float& value);

@@ -80,7 +80,7 @@ int main() {
     const auto pixels =
         static_cast<int>(console.askNumber("# of pixels/line  (max 120) = ", isPixelCount));
     TextInput picture;
-    picture.require(picture.open(console.askText("Filename = ")), "OPEN");
+    picture.require(picture.open(Unit{11}, console.askText("Filename = ")), "OPEN");
 
     print(kSetLineSpacing);
     std::string strip;

@@ -67,10 +67,10 @@ TEST_F(TextInputTest, BadIntegersFailWithTheirStatus) {
 
 TEST_F(TextInputTest, RealsAreFiniteDecimalNumbers) {
     const std::vector<std::pair<std::string, std::optional<float>>> cases{
-        {"450", 450.0F}, {"-.5", -0.5F},  {"+2.", 2.0F}, {".66666670E+00", 2.0F / 3},
-        {"1d2", 100.0F}, {"1e-60", 0.0F}, {"1e39", {}},  {"NaN", {}},
-        {"Inf", {}},     {"0x10", {}},    {"1e", {}},    {".", {}},
-        {"1-2", {}},
+        {"450", 450.0F}, {"-.5", -0.5F},  {"+2.", 2.0F},   {".66666670E+00", 2.0F / 3},
+        {"1d2", 100.0F}, {"1e-60", 0.0F}, {"1e-40", 0.0F}, {"1e39", {}},
+        {"NaN", {}},     {"Inf", {}},     {"0x10", {}},    {"1e", {}},
+        {".", {}},       {"1-2", {}},
     };
     for (const auto& [text, expected] : cases) {
         float value = -1;
