@@ -313,7 +313,7 @@ void measure(const Case& job) {
 
 void measureAll(const std::vector<std::string>& programs) {
     std::puts(
-        "Making 1 GB of inputs. Images are 8-bit bands of 7000 x 6000 unless noted; the cube");
+        "Making 1.3 GB of inputs. Images are 8-bit bands of 7000 x 6000 unless noted; the cube");
     std::puts(
         "is 614 x 400 x 224, 16-bit. A ratio is our time over the other's: below 1 is faster.\n");
     makeInputs();

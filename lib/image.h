@@ -1,5 +1,4 @@
-// Input and output images: a unit, its control block, and the tests that follow each call of
-// Diskio.
+// Input and output images: a unit, its control block, and the test after each call of Diskio.
 //
 // An operation that fails ends the run through Errstop, with the code that the caller gives.
 // An object may be opened again once it is closed; its block is not cleared in between.

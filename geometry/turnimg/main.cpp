@@ -37,7 +37,6 @@ void Colwrite(const Strip& strip, OutputImage& output) {
 }
 
 void readStrip(InputImage& input, std::span<Sample> line, const Strip& strip) {
-    input.seekLine(1);
     for (Word rowsLeft = strip.height; input.readNext(bytesOf(line)); --rowsLeft) {
         if (input.bits() == 8) {
             Colgather(reinterpret_cast<const std::uint8_t*>(line.data()), rowsLeft, strip);
@@ -64,12 +63,14 @@ int main() {
     output.create({input.bits(), input.lines(), 1});
 
     static std::array<Sample, kTurnSamples> turnArray;
+    const Word savedRecord = input.block().firstLine;
     const Word stripWidth = std::min(input.pixels(), kTurnSamples / input.lines());
     const Word passCount = (input.pixels() + stripWidth - 1) / stripWidth;
     for (Word pass = 0; pass < passCount; ++pass) {
         const Word done = pass * stripWidth;
         const Strip strip{turnArray, input.lines(), done + 1,
                           std::min(stripWidth, input.pixels() - done)};
+        input.seek(savedRecord);
         readStrip(input, line, strip);
         Colwrite(strip, output);
     }
