@@ -119,6 +119,18 @@ TEST(Colour, TheFastTransformsGiveTheSamplesOfThePlainOnes) {
     }
 }
 
+TEST(Colour, RgbhsvLabelsItsImagesOnTheScreenAndHsvrgbInTheLog) {
+    const Sandbox box(imageFiles("in", numbered(1, 1, 1)));
+    const std::string inputs = repeated("in|/|/|", 3);
+    EXPECT_THAT(box.run("RGBHSV", inputs + "h|s|v").screen,
+                StartsWith(" OPEN RED FILE, (CYAN).\nDiskio: enter"));
+    EXPECT_THAT(box.log(),
+                HasSubstr("----\r\n   RED, GREEN, AND BLUE INPUT FILES.\r\n input file"));
+    EXPECT_THAT(box.run("HSVRGB", inputs + "r|g|b").screen,
+                HasSubstr("1\n RED, GREEN, AND BLUE OUTPUT FILES.\nDiskio: enter"));
+    EXPECT_THAT(box.log(), HasSubstr("(MAGENTA).\r\n  OPEN OUTPUT BLUE FILE,   (YELLOW)\r\n"));
+}
+
 TEST(Colour, TheFirstInputSetsTheWidthAndTheShortestTheLength) {
     for (const std::string program : {"RGBHSV", "HSVRGB"}) {
         const Sandbox box(imageFiles("in", numbered(1, 3, 4)));

@@ -111,6 +111,19 @@ TEST_P(Faults, AFullDiskNeverPassesAsSuccess) {
     EXPECT_TRUE(succeeded(runWithin(largest)));
 }
 
+TEST_P(Faults, AFailureThatShowsOnlyOnClosingIsCaught) {
+    const std::vector<std::string>& outputs = GetParam().outputs;
+    const Sandbox box(start_);
+    const Result run = box.run(GetParam().program, GetParam().answers, {.closingFails = true});
+    EXPECT_THAT(run.status,
+                outputs.empty() ? testing::AnyOfArray({0}) : testing::AnyOfArray({1, 2}));
+    for (const std::string& output : outputs) {
+        if (!box.has(output + "/header")) continue;
+        EXPECT_THAT(run.screen, HasSubstr("Error code:        6702\n"));
+        EXPECT_EQ(box.word(output, 24), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Suite, Faults, testing::ValuesIn(scenarios()),
                          [](const auto& instance) { return instance.param.program; });
 
@@ -124,21 +137,30 @@ TEST(Suite, EveryBuiltProgramHasAScenario) {
     EXPECT_EQ(built, covered);
 }
 
-TEST(Suite, OnlyTheCopyingProgramsTakeSamplesOfOtherWidths) {
-    const std::set<std::string> copying{"IMGCLONE", "MIRROR", "CHANCULL", "INTERLACE"};
+/// Gives every program that reads images its good run with inputs of another size. Those in
+/// `taking` must manage; the others must refuse before they create anything.
+void expectOnlyTakenBy(const std::set<std::string>& taking, int bits, int pixels) {
     for (const Scenario& scenario : scenarios()) {
         if (scenario.codes.read == 0) continue;
         const Sandbox box(scenario.files());
         for (const std::string& input : scenario.inputs) {
             if (!box.has(input + "/data")) continue;
-            Picture picture = box.image(input);
-            picture.bits = 32;
-            box.put(input, picture);
+            box.put(input, noise(bits, box.word(input, 13), box.word(input, 24), pixels));
         }
-        const auto run = box.run(scenario.program, scenario.answers);
-        EXPECT_TRUE(copying.contains(scenario.program) ? succeeded(run) : refused(run, "8 OR 16"))
-            << scenario.program;
+        const Result run = box.run(scenario.program, scenario.answers);
+        const bool takes = taking.contains(scenario.program);
+        EXPECT_EQ(run.status, takes ? 0 : 2) << run.screen;
+        EXPECT_EQ(box.has(scenario.outputs[0] + "/header"), takes) << scenario.program;
     }
+}
+
+TEST(Suite, OnlyTheCopyingProgramsTakeSamplesOfOtherWidths) {
+    expectOnlyTakenBy({"IMGCLONE", "MIRROR", "CHANCULL", "INTERLACE"}, 32, 4);
+}
+
+TEST(Suite, AWindowTooWideToWidenIsRefusedByThoseThatCompute) {
+    expectOnlyTakenBy(
+        {"IMGCLONE", "MIRROR", "CHANCULL", "INTERLACE", "ENDSWAP", "JOINER", "TURNIMG"}, 8, 8193);
 }
 
 }  // namespace

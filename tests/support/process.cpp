@@ -65,10 +65,11 @@ int openAnswerFile(const std::string& answers) {
         const rlimit limit{*bytes, *bytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
+    if (conditions.closingFails) ::setenv("LD_PRELOAD", FAILING_CLOSE, 1);
     ::alarm(kSecondsAllowed);
 
     // The sanitizers' own status for a find is 1, which would pass as a system error.
-    ::setenv("ASAN_OPTIONS", "exitcode=99", 1);
+    ::setenv("ASAN_OPTIONS", "exitcode=99:verify_asan_link_order=0", 1);
     ::setenv("UBSAN_OPTIONS", "exitcode=99", 1);
 
     std::vector<char*> arguments(command.size() + 1);

@@ -1,4 +1,4 @@
-// Runs a command as a child process. Outside platform/, only this needs POSIX.
+// Runs a command as a child process.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +11,8 @@ namespace zeltik::test {
 struct Conditions {
     /// No file may grow beyond this many bytes: a stand-in for a full disk.
     std::optional<std::size_t> fileSizeLimit = std::nullopt;
+    /// Every file that the program creates reports an error when it is closed.
+    bool closingFails = false;
     /// The keyboard and the screen are a terminal that neither echoes nor translates.
     bool onTerminal = false;
 };
